@@ -1,0 +1,33 @@
+#include "core/standardize.h"
+
+#include "numlib/arithmetic.h"
+
+namespace kvo {
+
+using namespace numlib;
+
+float mean(std::span<const float> X) {
+  // The sum of two floats rounds to the same 32 bits whether or not it passes through Extended.
+  float S = 0;
+  for (const float x : X) S += x;
+  return to_single(divide(store(S, "the sum of the series"), X.size(),
+                          "the series is empty; NOBS is too small"));
+}
+
+void STDIZE(std::span<float> X) {
+  const float XBAR = mean(X);
+
+  constexpr auto squared_deviation = [](auto x, auto centre) { return square(x - centre); };
+  float SS = 0;
+  for (const float x : X) SS = add_term(SS, squared_deviation, x, XBAR);
+  const Extended VAR = divide(store(SS, "the sum of the squared deviations of the series"),
+                              X.size() - 1, "the series has only one value; NOBS is too small");
+  const float SD = to_single(std::sqrt(VAR));
+
+  check_division(Extended{X[0]} - XBAR, SD,
+                 "the series is constant, or varies too little for 32 bits: its standard deviation "
+                 "is zero");
+  for (float& x : X) x = to_single((Extended{x} - XBAR) / SD);
+}
+
+}  // namespace kvo
