@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numlib/arithmetic.h"
+#include "numlib/running_sum.h"
 
 namespace kvo {
 

@@ -1,6 +1,7 @@
 #include "core/standardize.h"
 
 #include "numlib/arithmetic.h"
+#include "numlib/running_sum.h"
 
 namespace kvo {
 
@@ -27,7 +28,14 @@ void STDIZE(std::span<float> X) {
   check_division(Extended{X[0]} - XBAR, SD,
                  "the series is constant, or varies too little for 32 bits: its standard deviation "
                  "is zero");
-  for (float& x : X) x = to_single((Extended{x} - XBAR) / SD);
+  // Two roundings in double, 1/2048 of that in Extended, and one for the guard.
+  guarded_each(
+      X,
+      [=](std::size_t i) {
+        const double value = (double{X[i]} - XBAR) / SD;
+        return Estimate{value, 4 * unit_roundoff * std::abs(value)};
+      },
+      [=](std::size_t i) { return to_single((Extended{X[i]} - XBAR) / SD); });
 }
 
 }  // namespace kvo

@@ -1,6 +1,8 @@
 #include "core/tr_statistic.h"
 
 #include "core/standardize.h"
+#include "core/tr_sums.h"
+#include "numlib/running_sum.h"
 
 namespace kvo {
 
@@ -24,14 +26,10 @@ AnalyticTr TRSDTR(std::size_t K, std::span<float> X) {
   const float m3 = to_single(Extended{S3} / N);
   const float m4 = to_single(Extended{S4} / N);
 
+  const TrSumsByLag sums = tr_sums(K, X);
   AnalyticTr result;
   for (std::size_t k = 1; k <= K; ++k) {
-    float SA = 0;
-    float SB = 0;
-    for (std::size_t j = k; j < N; ++j) {
-      SA = add_term(SA, now_squared_term, X[j], X[j - k]);
-      SB = add_term(SB, earlier_squared_term, X[j], X[j - k]);
-    }
+    const auto [SA, SB] = sums[k - 1];
     result.TR.push_back(tr_from_sums(SA, SB, k, N));
 
     const Extended terms = N - k;

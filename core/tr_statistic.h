@@ -8,12 +8,6 @@
 
 namespace kvo {
 
-// The two terms of TR(k), for now = x(j) and earlier = x(j-k). The square is formed first.
-constexpr auto now_squared_term = [](auto now, auto earlier) { return now * now * earlier; };
-constexpr auto earlier_squared_term = [](auto now, auto earlier) {
-  return earlier * earlier * now;
-};
-
 // TR(k) from the sums of its two terms over j = k+1..N. At k = N this is 0/0.
 float tr_from_sums(numlib::Extended first, numlib::Extended second, std::size_t k, std::size_t N);
 

@@ -11,4 +11,7 @@ namespace kvo {
 // TR(k) is rounded to 32 bits only once. Fails as STDIZE does, and when a lag reaches N.
 numlib::PerLag TRSTAT(std::size_t K, std::span<float> X);
 
+// The same for X as it stands.
+numlib::PerLag extended_tr(std::size_t K, std::span<const float> X);
+
 }  // namespace kvo

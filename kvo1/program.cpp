@@ -8,6 +8,7 @@
 #include "core/report.h"
 #include "core/transformation.h"
 #include "kvo1/extended_tr.h"
+#include "numlib/running_sum.h"
 
 namespace kvo {
 

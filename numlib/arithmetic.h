@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -86,16 +85,5 @@ Extended logarithm(Extended value, const Cause&... cause) {
 constexpr auto square = [](auto x) { return x * x; };
 constexpr auto cube = [](auto x) { return square(x) * x; };
 constexpr auto fourth_power = [](auto x) { return square(square(x)); };
-
-// One step of a running sum: term(operands...) is formed in Extended and added unrounded, and the
-// new sum is rounded to 32 bits.
-template <class Term, class... Operands>
-float add_term(float sum, Term term, Operands... operands) {
-  return to_single(sum + term(static_cast<Extended>(operands)...));
-}
-
-inline float add_product(float sum, float a, float b) {
-  return add_term(sum, std::multiplies{}, a, b);
-}
 
 }  // namespace numlib

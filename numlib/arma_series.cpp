@@ -1,6 +1,7 @@
 #include "numlib/arma_series.h"
 
 #include "numlib/arithmetic.h"
+#include "numlib/filters.h"
 
 namespace numlib {
 
@@ -9,17 +10,11 @@ Series RNARM(std::size_t NW, const ArmaModel& model, Generator& generator) {
   const std::size_t q = PMA.size();
 
   BoundedVector<float, max_observations + max_order> SHOCKS(q + NW);
-  for (float& shock : SHOCKS) shock = generator.normal();
+  generator.draw_normal(SHOCKS);
 
-  Series Y(NW);
-  for (std::size_t t = 0; t < NW; ++t) {
-    float y = SHOCKS[q + t];
-    for (std::size_t j = 1; j <= q; ++j) y = add_product(y, -PMA[j - 1], SHOCKS[q + t - j]);
-    for (std::size_t j = 1; j <= std::min(PAR.size(), t); ++j) {
-      y = add_product(y, PAR[j - 1], Y[t - j]);
-    }
-    Y[t] = y;
-  }
+  Series Y(std::span<const float>(SHOCKS).subspan(q));
+  for (std::size_t j = 1; j <= q; ++j) add_multiple(Y, -PMA[j - 1], SHOCKS.begin() + q - j);
+  feed_back(Y, PAR);
   for (const float y : Y) store(y, "a value");
   return Y;
 }

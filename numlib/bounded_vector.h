@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 namespace numlib {
 
@@ -18,9 +19,10 @@ class BoundedVector {
 
   BoundedVector() = default;
   explicit BoundedVector(std::size_t size) : size_(size) { assert(size <= Capacity); }  // zeros
-  BoundedVector(std::initializer_list<T> values) : BoundedVector(values.size()) {
+  explicit BoundedVector(std::span<const T> values) : BoundedVector(values.size()) {
     std::copy(values.begin(), values.end(), begin());
   }
+  BoundedVector(std::initializer_list<T> values) : BoundedVector(std::span(values)) {}
 
   std::size_t size() const { return size_; }
   T* begin() { return values_.data(); }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "numlib/arithmetic.h"
 #include "numlib/cholesky.h"
+#include "numlib/filters.h"
+#include "numlib/inner_product.h"
 #include "numlib/levenberg_marquardt.h"
 
 namespace numlib {
@@ -39,86 +42,84 @@ ArmaModel as_model(const Vector& x, std::size_t p) {
   return model;
 }
 
-// Sums in interleaved parts, which need not wait for each other.
-template <class X, class Y>
-double inner_product(const X* x, const Y* y, std::size_t n) {
-  std::array<double, 8> parts{};
-  std::size_t t = 0;
-  for (; t + parts.size() <= n; t += parts.size()) {
-    for (std::size_t i = 0; i < parts.size(); ++i) parts[i] += double{x[t + i]} * y[t + i];
-  }
-  for (; t < n; ++t) parts[0] += double{x[t]} * y[t];
-  return std::accumulate(parts.begin(), parts.end(), 0.0);
-}
-
-void compute_residuals(std::span<const float> W, const ArmaModel& model, std::span<float> a) {
-  const auto& [PAR, PMA] = model;
-  const std::size_t p = PAR.size();
-  for (std::size_t t = 0; t < a.size(); ++t) {
-    float value = W[p + t];
-    for (std::size_t i = 1; i <= p; ++i) value = add_product(value, -PAR[i - 1], W[p + t - i]);
-    for (std::size_t j = 1; j <= std::min(PMA.size(), t); ++j) {
-      value = add_product(value, PMA[j - 1], a[t - j]);
-    }
-    a[t] = value;
-  }
-}
-
-// Differentiating the recursion for a(t) gives each column of the Jacobian as
-//
-//   d(t) = source(t) + sum of PMA(j) d(t-j),   d(t) = 0 for t <= p,
-//
-// with the source -w(t-i) for PAR(i), and a(t-j) for PMA(j). As a(t) is itself zero up to p, the
-// MA columns are one series at q different delays.
-LocalModel local_model(std::span<const float> W, const ArmaFit& fit) {
+// a(p+1..N) for the fit's model.
+void compute_residuals(std::span<const float> W, ArmaFit& fit) {
   const auto& [PAR, PMA] = fit.model;
   const std::size_t p = PAR.size();
-  const std::size_t q = PMA.size();
-  const std::size_t n = fit.RESID.size();
+  std::copy_n(&W[p], fit.RESID.size(), fit.RESID.begin());
+  for (std::size_t i = 1; i <= p; ++i) add_multiple(fit.RESID, -PAR[i - 1], &W[p - i]);
+  feed_back(fit.RESID, PMA);
+}
 
-  // Each begins with q zeros. The last one, number p, is the undelayed MA series.
-  std::array<std::array<double, max_order + max_observations>, max_order + 1> d;
-  for (std::size_t i = 0; i <= p; ++i) {
-    std::fill_n(d[i].begin(), q, 0.0);
-    for (std::size_t t = 0; t < n; ++t) d[i][q + t] = i < p ? -W[p + t - i - 1] : fit.RESID[t];
-  }
-  for (std::size_t t = q; q > 0 && t < q + n; ++t) {
-    for (std::size_t i = 0; i <= p; ++i) {
-      double value = d[i][t];
-      for (std::size_t j = q; j >= 1; --j) value += PMA[j - 1] * d[i][t - j];
-      d[i][t] = value;
+// The derivatives of a(p+1..N), behind q zeros that stand for t <= p.
+using Derivative = std::array<double, max_order + max_observations>;
+
+// d(t) += sum of PMA(j) d(t-j), and the same for e. Each value must wait for the one before it, so
+// that one is added last, and two series take no longer than one.
+void filter_pair(Derivative& d, Derivative& e, std::size_t n, const Coefficients& PMA) {
+  const std::size_t q = PMA.size();
+  const double first = PMA[0];
+  double previous_d = 0;
+  double previous_e = 0;
+  for (std::size_t t = q; t < q + n; ++t) {
+    for (std::size_t j = 2; j <= q; ++j) {
+      d[t] += PMA[j - 1] * d[t - j];
+      e[t] += PMA[j - 1] * e[t - j];
     }
+    d[t] = previous_d = d[t] + first * previous_d;
+    e[t] = previous_e = e[t] + first * previous_e;
+  }
+}
+
+// Differentiating the recursion for a(t) gives each column of the Jacobian as the MA filter of a
+// source: -w(t-i) for PAR(i), and a(t-j) for PMA(j). As a(t) is zero up to t = p, the MA columns
+// are one series at q different delays.
+LocalModel local_model(std::span<const float> W, const ArmaModel& model,
+                       std::span<const double> a) {
+  const std::size_t p = model.PAR.size();
+  const std::size_t q = model.PMA.size();
+  const std::size_t n = a.size();
+
+  std::array<Derivative, max_order + 2> d;  // p for PAR, one for PMA, and zeros to fill a pair
+  for (std::size_t i = 0; i <= p; ++i) std::fill_n(d[i].begin(), q, 0.0);
+  for (std::size_t i = 0; i < p; ++i) {
+    std::transform(&W[p - i - 1], &W[p - i - 1] + n, &d[i][q], std::negate{});
+  }
+  if (q > 0) {
+    std::copy(a.begin(), a.end(), &d[p][q]);
+    if (p % 2 == 0) std::fill_n(d[p + 1].begin(), q + n, 0.0);
+    for (std::size_t i = 0; i <= p; i += 2) filter_pair(d[i], d[i + 1], n, model.PMA);
   }
   const auto column = [&](std::size_t i) { return i < p ? &d[i][q] : &d[p][q - (i - p + 1)]; };
 
-  LocalModel model{Vector(p + q), Matrix(p + q)};
+  LocalModel local{Vector(p + q), Matrix(p + q)};
   for (std::size_t i = 0; i < p + q; ++i) {
-    model.gradient[i] = inner_product(column(i), fit.RESID.begin(), n);
+    local.gradient[i] = inner_product(column(i), a.data(), n);
     for (std::size_t j = 0; j <= i; ++j) {
-      model.cross_product(i, j) = inner_product(column(i), column(j), n);
-      model.cross_product(j, i) = model.cross_product(i, j);
+      local.cross_product(i, j) = inner_product(column(i), column(j), n);
+      local.cross_product(j, i) = local.cross_product(i, j);
     }
   }
-  return model;
+  return local;
 }
 
 class ArmaProblem final : public LeastSquaresProblem {
  public:
   ArmaProblem(std::span<const float> W, std::size_t p)
-      : W_(W), p_(p), trial_{{}, Series(W.size() - p)} {}
+      : W_(W), p_(p), trial_{{}, Series(W.size() - p)}, a_(W.size() - p) {}
 
   std::optional<double> evaluate(const Vector& x) override {
     trial_.model = as_model(x, p_);
-    Series& a = trial_.RESID;
-    compute_residuals(W_, trial_.model, a);
-    const double sum_of_squares = inner_product(a.begin(), a.begin(), a.size());
+    compute_residuals(W_, trial_);
+    std::copy(trial_.RESID.begin(), trial_.RESID.end(), a_.begin());
+    const double sum_of_squares = inner_product(a_.begin(), a_.begin(), a_.size());
     if (!std::isfinite(to_single(sum_of_squares))) return std::nullopt;
     return sum_of_squares / 2;
   }
 
   LocalModel accept() override {
     accepted_ = trial_;
-    return local_model(W_, accepted_);
+    return local_model(W_, trial_.model, a_);
   }
 
   const ArmaFit& accepted() const { return accepted_; }
@@ -127,6 +128,7 @@ class ArmaProblem final : public LeastSquaresProblem {
   std::span<const float> W_;
   std::size_t p_;
   ArmaFit trial_;
+  BoundedVector<double, max_observations> a_;  // the trial's residuals, widened
   ArmaFit accepted_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "numlib/arithmetic.h"
 #include "numlib/clock.h"
+#include "numlib/running_sum.h"
 
 namespace numlib {
 namespace {
@@ -18,8 +19,23 @@ constexpr float half_A_squared = 2.4554074F;
 constexpr float C1 = 0.39894229F;  // 1/sqrt(2 pi)
 constexpr float C2 = 0.18002519F;
 
-// g(t): the height of the curve above the triangle.
-float gap(Extended t) { return to_single(C1 * std::exp(-t * t / 2) - C2 * (A - std::abs(t))); }
+// formula(operands...) in Extended, rounded to 32 bits. Its error in double must be below 16u. The
+// bound is absolute, so it covers the cancellation in the two formulas below.
+template <class Formula, class... Operands>
+float evaluate(Formula formula, Operands... operands) {
+  return guarded({formula(double{operands}...), 16 * unit_roundoff},
+                 [&] { return to_single(formula(Extended{operands}...)); });
+}
+
+// g(t): the height of the curve above the triangle. Both of its terms are below 0.4, and each has
+// an error of a few roundings, that of exp being two: under 3u in all.
+constexpr auto gap = [](auto t) { return C1 * std::exp(-t * t / 2) - C2 * (A - std::abs(t)); };
+
+// The product with u1 is exact. Adding u2 errs by at most 2u and subtracting 1 by u; A < 2.3 scales
+// these, and the last product and the guard each cost A u: under 12u in all.
+constexpr auto triangle = [](auto u1, auto u2) { return (1.1311316F * u1 + u2 - 1) * A; };
+
+constexpr auto minus_log = [](auto x) { return -std::log(x); };
 
 }  // namespace
 
@@ -44,14 +60,23 @@ void Generator::SEEDSET(std::int32_t seed) {
 }
 
 float Generator::uniform() {
-  state_ = multiplier * state_ % modulus;
+  // As 2^31 = 1 (mod 2^31 - 1), the product's high bits fold onto its low ones without a division.
+  const std::int64_t product = multiplier * state_;
+  state_ = (product & modulus) + (product >> 31);
+  if (state_ >= modulus) [[unlikely]] {
+    state_ -= modulus;
+  }
   // state (2^24 - 1) 2^-55 with one rounding: the integer product and the scaling are exact.
   return to_single(state_ * 0xFFFFFF) * 0x1p-55F;
 }
 
-float Generator::normal() {
+void Generator::draw_normal(std::span<float> deviates) {
+  for (float& deviate : deviates) deviate = normal();
+}
+
+inline float Generator::normal() {
   const float u1 = uniform();
-  if (u1 < 0.8840704F) return to_single((1.1311316F * Extended{u1} + uniform() - 1) * A);
+  if (u1 < 0.8840704F) return evaluate(triangle, u1, uniform());
   if (u1 < 0.91131276F) return from_wedge({0.47972742F, -0.59550714F, 0.80557793F, 0.05337755F});
   if (u1 < 0.9587208F) return from_wedge({0.47972742F, 1.1054736F, 0.87283498F, 0.049264498F});
   if (u1 < 0.97331095F) return from_wedge({A, -0.63083482F, 0.75559151F, 0.034240503F});
@@ -65,7 +90,8 @@ float Generator::from_wedge(const Wedge& wedge) {
     const float t = add_product(wedge.origin, wedge.slope, std::min(u2, u3));
     if (t < 0) continue;  // only the innermost wedge reaches past zero
     const float d = to_single(Extended{u2} - u3);
-    if (std::max(u2, u3) <= wedge.sure || Extended{wedge.height} * std::abs(d) <= gap(t)) {
+    if (std::max(u2, u3) <= wedge.sure ||
+        Extended{wedge.height} * std::abs(d) <= evaluate(gap, t)) {
       return u2 < u3 ? t : -t;
     }
   }
@@ -74,9 +100,9 @@ float Generator::from_wedge(const Wedge& wedge) {
 float Generator::from_tail() {
   for (;;) {
     const Extended u2 = uniform();
-    const Extended u3 = uniform();
-    const Extended t = to_single(half_A_squared - std::log(u3));
-    if (u2 * u2 * t <= half_A_squared) return to_single(std::sqrt(2 * t));
+    const float t = add_term(half_A_squared, minus_log, uniform());
+    // The root of a float rounds to the same 32 bits whether or not it passes through Extended.
+    if (u2 * u2 * t <= half_A_squared) return std::sqrt(2 * t);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <span>
 
 namespace numlib {
 
@@ -15,11 +16,12 @@ class Generator {
   std::int32_t SEEDGET() const { return static_cast<std::int32_t>(state_); }
 
   float uniform();  // strictly between 0 and 1
-  float normal();
+  void draw_normal(std::span<float> deviates);
 
  private:
   struct Wedge;
 
+  float normal();
   float from_wedge(const Wedge& wedge);
   float from_tail();
 
