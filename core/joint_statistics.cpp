@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "numlib/arithmetic.h"
-#include "numlib/running_sum.h"
 
 namespace kvo {
 

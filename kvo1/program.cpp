@@ -8,7 +8,6 @@
 #include "core/report.h"
 #include "core/transformation.h"
 #include "kvo1/extended_tr.h"
-#include "numlib/running_sum.h"
 
 namespace kvo {
 

@@ -81,6 +81,9 @@ Extended logarithm(Extended value, const Cause&... cause) {
   return std::log(value);
 }
 
+// One step of a running sum of products. The product is exact; the sum is rounded to 32 bits.
+inline float add_product(float sum, float a, float b) { return to_single(sum + Extended{a} * b); }
+
 // The powers 2 to 4 as products. The square of a float is exact, so each rounds at most once.
 constexpr auto square = [](auto x) { return x * x; };
 constexpr auto cube = [](auto x) { return square(x) * x; };

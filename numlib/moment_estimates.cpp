@@ -6,7 +6,6 @@
 #include "numlib/arithmetic.h"
 #include "numlib/lu.h"
 #include "numlib/powell_hybrid.h"
-#include "numlib/running_sum.h"
 
 namespace numlib {
 namespace {
@@ -15,13 +14,12 @@ std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - 
 
 // ACV(0..largest_lag), with divisor N in every term.
 PerLag autocovariances(std::span<const float> W, std::size_t largest_lag) {
-  const auto term = [N = static_cast<float>(W.size())](auto now, auto earlier) {
-    return now * earlier / N;
-  };
+  const Extended N = W.size();
   PerLag ACV(largest_lag + 1);
   for (std::size_t j = 0; j < W.size(); ++j) {
-    for (std::size_t k = 0; k <= std::min(j, largest_lag); ++k)
-      ACV[k] = add_term(ACV[k], term, W[j], W[j - k]);
+    for (std::size_t k = 0; k <= std::min(j, largest_lag); ++k) {
+      ACV[k] = to_single(ACV[k] + Extended{W[j - k]} * W[j] / N);
+    }
   }
   return ACV;
 }

@@ -30,11 +30,13 @@ struct Estimate {
   double error;  // must include u |value|, which doubt() may lose in forming the ends
 };
 
-// Zero if the estimate settles the rounding. Comparing bits tells -0 from +0, and gives a mask that
-// a vector loop can collect without branching.
+// Bits tell -0 from +0, and their differences can be collected in a vector loop without branching.
+inline std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+// Zero if the estimate settles the rounding.
 inline std::uint32_t doubt(Estimate estimate) {
-  return std::bit_cast<std::uint32_t>(to_single(estimate.value - estimate.error)) ^
-         std::bit_cast<std::uint32_t>(to_single(estimate.value + estimate.error));
+  return bits(to_single(estimate.value - estimate.error)) ^
+         bits(to_single(estimate.value + estimate.error));
 }
 
 // The float that exact() gives, without calling it if the estimate will do.

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cmath>
-#include <functional>
 
 #include "numlib/arithmetic.h"
 #include "numlib/rounding_guard.h"
@@ -26,10 +25,6 @@ template <class Term, class... Operands>
 float add_term(float sum, Term term, Operands... operands) {
   return guarded(estimate_sum(sum, term(double{operands}...)),
                  [&] { return to_single(sum + term(Extended{operands}...)); });
-}
-
-inline float add_product(float sum, float a, float b) {
-  return add_term(sum, std::multiplies{}, a, b);
 }
 
 }  // namespace numlib
