@@ -18,9 +18,7 @@ float mean(std::span<const float> X) {
 void STDIZE(std::span<float> X) {
   const float XBAR = mean(X);
 
-  constexpr auto squared_deviation = [](auto x, auto centre) { return square(x - centre); };
-  float SS = 0;
-  for (const float x : X) SS = add_term(SS, squared_deviation, x, XBAR);
+  const float SS = running_sum(X, [XBAR](auto x) { return square(x - XBAR); });
   const Extended VAR = divide(store(SS, "the sum of the squared deviations of the series"),
                               X.size() - 1, "the series has only one value; NOBS is too small");
   const float SD = to_single(std::sqrt(VAR));
@@ -28,7 +26,9 @@ void STDIZE(std::span<float> X) {
   check_division(Extended{X[0]} - XBAR, SD,
                  "the series is constant, or varies too little for 32 bits: its standard deviation "
                  "is zero");
-  // Two roundings in double, 1/2048 of that in Extended, and one for the guard.
+
+  // The difference is of exact operands, so cancellation does it no harm: it errs by u, as do the
+  // quotient and the guard, and Extended by far less.
   guarded_each(
       X,
       [=](std::size_t i) {

@@ -17,12 +17,8 @@ AnalyticTr TRSDTR(std::size_t K, std::span<float> X) {
   STDIZE(X);
   const std::size_t N = X.size();
 
-  float S3 = 0;
-  float S4 = 0;
-  for (const float x : X) {
-    S3 = add_term(S3, cube, x);
-    S4 = add_term(S4, fourth_power, x);
-  }
+  const float S3 = running_sum(X, cube);
+  const float S4 = running_sum(X, fourth_power);
   const float m3 = to_single(Extended{S3} / N);
   const float m4 = to_single(Extended{S4} / N);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "numlib/running_sum.h"
+#include "numlib/rounding_guard.h"
 #include "numlib/widest_vectors.h"
 
 namespace kvo {
@@ -16,10 +16,20 @@ namespace {
 TrSums sums_at_lag(std::span<const float> X, std::size_t k) {
   TrSums sums;
   for (std::size_t j = k; j < X.size(); ++j) {
-    sums.SA = add_term(sums.SA, tr_term, X[j], X[j - k]);
-    sums.SB = add_term(sums.SB, tr_term, X[j - k], X[j]);
+    const Extended now = X[j];
+    const Extended earlier = X[j - k];
+    sums.SA = to_single(sums.SA + tr_term(now, earlier));
+    sums.SB = to_single(sums.SB + tr_term(earlier, now));
   }
   return sums;
+}
+
+// The square in a term is exact, so the term is off by at most u |term|, and adding it costs
+// u |value|. Extended errs by 1/2048 of the same, and the guard needs another u |value|. It is
+// |term| that covers cancellation, where the value is small but the error is not.
+Estimate estimate_sum(float sum, double term) {
+  const double value = sum + term;
+  return {value, 3 * unit_roundoff * (std::abs(term) + std::abs(value))};
 }
 
 constexpr std::size_t in_whole_vectors(std::size_t lanes) { return (lanes + 7) / 8 * 8; }

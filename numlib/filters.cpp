@@ -17,10 +17,9 @@ inline float fed_back(std::span<const float> y, const Coefficients& c, std::size
   return value;
 }
 
-// The recursion is slow only because each value waits for the one before. So fused multiply-adds,
-// which are quick but round once where the definition rounds twice, run ahead with a guess, and the
-// definition checks each guess without holding up the next. Returns how many values it has set:
-// all of them, or those before the first wrong guess.
+// Guesses run ahead of the definition, as in running_sum. Here they are fused multiply-adds, which
+// round once where the definition rounds twice, and so are hardly ever wrong. Returns how many
+// values it has set: all of them, or those before the first wrong guess.
 std::size_t run_ahead(std::span<float> y, const Coefficients& c) {
   return with_widest_vectors([y, c] {
     float guess = y[0];

@@ -12,7 +12,8 @@ namespace {
 
 std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
 
-// ACV(0..largest_lag), with divisor N in every term.
+// ACV(0..largest_lag), with divisor N in every term. The lags advance together, so that one
+// sum need not wait for another.
 PerLag autocovariances(std::span<const float> W, std::size_t largest_lag) {
   const Extended N = W.size();
   PerLag ACV(largest_lag + 1);

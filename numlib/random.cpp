@@ -4,7 +4,7 @@
 
 #include "numlib/arithmetic.h"
 #include "numlib/clock.h"
-#include "numlib/running_sum.h"
+#include "numlib/rounding_guard.h"
 
 namespace numlib {
 namespace {
@@ -19,23 +19,24 @@ constexpr float half_A_squared = 2.4554074F;
 constexpr float C1 = 0.39894229F;  // 1/sqrt(2 pi)
 constexpr float C2 = 0.18002519F;
 
-// formula(operands...) in Extended, rounded to 32 bits. Its error in double must be below 16u. The
-// bound is absolute, so it covers the cancellation in the two formulas below.
+// formula(operands...) in Extended, rounded to 32 bits. The bound on its error in double is
+// absolute, so it covers cancellation. It allows exp and log one unit in the last place, or 2u.
 template <class Formula, class... Operands>
 float evaluate(Formula formula, Operands... operands) {
-  return guarded({formula(double{operands}...), 16 * unit_roundoff},
+  return guarded({formula(double{operands}...), 128 * unit_roundoff},
                  [&] { return to_single(formula(Extended{operands}...)); });
 }
-
-// g(t): the height of the curve above the triangle. Both of its terms are below 0.4, and each has
-// an error of a few roundings, that of exp being two: under 3u in all.
-constexpr auto gap = [](auto t) { return C1 * std::exp(-t * t / 2) - C2 * (A - std::abs(t)); };
 
 // The product with u1 is exact. Adding u2 errs by at most 2u and subtracting 1 by u; A < 2.3 scales
 // these, and the last product and the guard each cost A u: under 12u in all.
 constexpr auto triangle = [](auto u1, auto u2) { return (1.1311316F * u1 + u2 - 1) * A; };
 
-constexpr auto minus_log = [](auto x) { return -std::log(x); };
+// g(t): the height of the curve above the triangle. Its terms are below 0.4 and have errors of
+// three and two roundings; with the difference and the guard, that is under 3u.
+constexpr auto gap = [](auto t) { return C1 * std::exp(-t * t / 2) - C2 * (A - std::abs(t)); };
+
+// As u3 > 2^-32, no value exceeds 25. The logarithm, the difference and the guard cost under 100u.
+constexpr auto tail = [](auto u3) { return half_A_squared - std::log(u3); };
 
 }  // namespace
 
@@ -100,7 +101,7 @@ float Generator::from_wedge(const Wedge& wedge) {
 float Generator::from_tail() {
   for (;;) {
     const Extended u2 = uniform();
-    const float t = add_term(half_A_squared, minus_log, uniform());
+    const float t = evaluate(tail, uniform());
     // The root of a float rounds to the same 32 bits whether or not it passes through Extended.
     if (u2 * u2 * t <= half_A_squared) return std::sqrt(2 * t);
   }

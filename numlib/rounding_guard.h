@@ -1,12 +1,12 @@
-// The one way in which plainness is traded for speed. A value that the rules define as "form it in
-// Extended, round it to 32 bits" is first estimated in double, with a bound on the distance between
-// the two. Rounding is monotonic: if both ends of that interval round to the same 32 bits, so does
-// everything between them. Only otherwise is the value formed in Extended.
+// The guard of the fast paths. A value that the rules define as "form it in Extended, round it to
+// 32 bits" is first estimated in double, with a bound on the distance between the two. Rounding is
+// monotonic: if both ends of that interval round to the same 32 bits, so does everything between
+// them. Only otherwise is the value formed in Extended.
 //
 // The bounds are written in u, the largest relative error of one operation in double; in Extended
-// it is u/2048. That holds without exception here, since no formula multiplies more than four
-// floats, which is far from the underflow and overflow of double. Subnormal floats and overflow
-// need no care either: the ends go through the very rounding that the result does.
+// it is u/2048. That holds without exception here, since no formula combines more than three
+// floats, which is far from the underflow and overflow of double. Results that are subnormal or
+// infinite in 32 bits need no care either: the ends go through the same rounding as the result.
 #pragma once
 
 #include <algorithm>

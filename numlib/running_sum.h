@@ -1,30 +1,32 @@
-// Running sums that are rounded to 32 bits after every term.
-//
-// A term is a generic function of floats, so that one formula serves both Extended and double. Its
-// relative error must stay within that of three roundings: products, quotients and differences of
-// the operands themselves qualify, but not a difference of rounded values.
 #pragma once
 
-#include <cmath>
+#include <cstddef>
+#include <span>
 
 #include "numlib/arithmetic.h"
 #include "numlib/rounding_guard.h"
 
 namespace numlib {
 
-// The term is off by at most 3u |term|, and adding it costs u |value|. Extended errs by 1/2048 of
-// the same, and the guard needs another u |value|: in all, less than 4u (|term| + |value|). It is
-// |term| that covers cancellation, where the value is small but the error is not.
-inline Estimate estimate_sum(float sum, double term) {
-  const double value = sum + term;
-  return {value, 4 * unit_roundoff * (std::abs(term) + std::abs(value))};
-}
-
-// One step: term(operands...) is formed in Extended and added unrounded, and the sum is rounded.
-template <class Term, class... Operands>
-float add_term(float sum, Term term, Operands... operands) {
-  return guarded(estimate_sum(sum, term(double{operands}...)),
-                 [&] { return to_single(sum + term(Extended{operands}...)); });
+// The sum of term(x) over X, each term formed in Extended and added unrounded, and the sum rounded
+// to 32 bits after every term. The term must be a generic function.
+//
+// That loop is slow only because each step waits for the one before. So a guess in 32 bits runs
+// ahead, and the exact step checks it without holding up the next guess. No bound is needed: a
+// guess is kept only if it has the exact step's bits.
+template <class Term>
+float running_sum(std::span<const float> X, Term term) {
+  const auto step = [&](float sum, float x) { return to_single(sum + term(Extended{x})); };
+  float sum = 0;
+  for (std::size_t i = 0; i < X.size(); ++i) {
+    for (; fast_paths && i + 1 < X.size(); ++i) {
+      const float guess = sum + term(X[i]);
+      if (bits(guess) != bits(step(sum, X[i]))) break;
+      sum = guess;
+    }
+    sum = step(sum, X[i]);
+  }
+  return sum;
 }
 
 }  // namespace numlib
