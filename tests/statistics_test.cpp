@@ -6,7 +6,9 @@
 namespace kvo::test {
 namespace {
 
-auto to_four_decimals(std::vector<float> values) { return Pointwise(FloatNear(5e-5F), values); }
+auto to_four_decimals(const std::vector<float>& values) {
+  return Pointwise(FloatNear(5e-5F), values);
+}
 
 TEST(TrStatistic, OfAStraightLine) {
   Series X{1, 2, 3, 4, 5};
