@@ -20,14 +20,17 @@ std::string role(Channel channel) {
 
 File& Channels::OPNFIL(std::string_view NAME, Channel CHAN) {
   const std::string name = resolve(NAME, CHAN);
+  const auto in_use_as = [&](const std::string& other_role) {
+    return InputOutputFailure("cannot open " + in_quotes(name) + " as " + role(CHAN) +
+                              ": it is already open as " + other_role);
+  };
   for (const auto& [channel, file] : files_) {
-    if (file.is_named(name)) {
-      throw InputOutputFailure("cannot open " + in_quotes(name) + " as " + role(CHAN) +
-                               ": it is already open as " + role(channel));
-    }
+    if (file.is_named(name)) throw in_use_as(role(channel));
   }
   const File::Use use = CHAN == Channel::report ? File::Use::writing : File::Use::reading;
-  return files_.try_emplace(CHAN, name, use).first->second;
+  File& file = files_.try_emplace(CHAN, name, use).first->second;
+  if (file.receives_standard_output()) throw in_use_as("standard output");
+  return file;
 }
 
 std::string Channels::resolve(std::string_view NAME, Channel CHAN) {

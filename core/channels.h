@@ -20,8 +20,8 @@ class Channels {
       : console_(console), arguments_(arguments) {}
 
   // Opens the file NAME, less its outer blanks, or creates it empty. A blank name is taken from
-  // the next unused argument, else asked for. A file that another channel holds is refused, so
-  // that the report can never overwrite the data or the control file.
+  // the next unused argument, else asked for. A file that another channel or the console holds is
+  // refused, so that the report can never overwrite an input, nor the console any of them.
   File& OPNFIL(std::string_view NAME, Channel CHAN);
 
  private:

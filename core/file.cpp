@@ -10,6 +10,13 @@
 #include "core/failure.h"
 
 namespace kvo {
+namespace {
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
 
 File::File(std::string name, Use use) : name_(std::move(name)) {
   // The system would stop at a NUL and open some other file.
@@ -40,8 +47,13 @@ bool File::open(int access, const char* mode) {
 
 bool File::is_named(const std::string& name) const {
   struct stat other {};
-  return ::stat(name.c_str(), &other) == 0 && other.st_dev == status_.st_dev &&
-         other.st_ino == status_.st_ino;
+  return ::stat(name.c_str(), &other) == 0 && same_file(other, status_);
+}
+
+bool File::receives_standard_output() const {
+  struct stat output {};
+  return S_ISREG(status_.st_mode) && ::fstat(STDOUT_FILENO, &output) == 0 &&
+         same_file(output, status_);
 }
 
 int File::get() {

@@ -23,6 +23,9 @@ class File {
   // Whether the name reaches this file, by whatever path or link.
   bool is_named(const std::string& name) const;
 
+  // Whether this is a regular file to which standard output has been redirected.
+  bool receives_standard_output() const;
+
   // The next byte, with CR LF read as '\n'; EOF at the end.
   int get();
 

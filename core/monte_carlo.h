@@ -40,7 +40,7 @@ void monte_carlo(std::int32_t NITER, std::string_view LABEL, Console& console,
       iteration();
     } catch (const numlib::ArithmeticFault& fault) {
       // Without this, the user would look for the cause in the data.
-      throw numlib::ArithmeticFault(fault.kind(), "in simulated series ", ITER, ", ", fault.what());
+      throw numlib::ArithmeticFault(fault.kind(), fault.what(), " (in ", LABEL, ITER, ")");
     }
     PROGRS(ICOUNT, ITER, LABEL, console);
   }

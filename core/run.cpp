@@ -1,5 +1,6 @@
 #include "core/run.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "core/failure.h"
@@ -43,6 +44,9 @@ int run_to_orderly_end(MainRoutine main_routine, Channels& channels, Console& co
 
 int run_program(std::string_view name, MainRoutine main_routine,
                 std::span<const char* const> command_line, Console console) {
+  // A closed pipe or a limit on file sizes is to be a failed write like any other.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     Channels channels(console, command_line.subspan(command_line.empty() ? 0 : 1));
     return run_to_orderly_end(main_routine, channels, console);

@@ -24,8 +24,8 @@ void STDIZE(std::span<float> X) {
   const float SD = to_single(std::sqrt(VAR));
 
   check_division(Extended{X[0]} - XBAR, SD,
-                 "the series is constant, or varies too little for 32 bits: its standard deviation "
-                 "is zero");
+                 "the series is constant after any transformation or fit, or varies too little for "
+                 "32 bits: its standard deviation is zero");
 
   // The difference is of exact operands, so cancellation does it no harm: it errs by u, as do the
   // quotient and the guard, and Extended by far less.

@@ -10,7 +10,8 @@ using namespace numlib;
 
 float tr_from_sums(Extended first, Extended second, std::size_t k, std::size_t N) {
   return to_single(divide(first - second, N - k,
-                          "NLAGS is not below the length of the tested series, which is ", N));
+                          "NLAGS is not below the length of the tested series, which is ", N,
+                          " after any differencing or fit"));
 }
 
 AnalyticTr TRSDTR(std::size_t K, std::span<float> X) {

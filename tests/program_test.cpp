@@ -180,7 +180,7 @@ TEST_F(Program, SaysInOneLineWhyItFailed) {
       {"kvo1", {.NLAGS = 50, .OUTFIL = "/dev/full"}, 1, "cannot write \"/dev/full\": No space"},
       {"kvo1", {.ITRANS = 1, .NOBS = 3}, 1, "observation 2 is -4, not positive", "1\n-4\n0\n"},
       {"kvo2", five, 1, "variance of TR(1) is negative", "1\n2\n1\n2\n1\n"},
-      {"kvo2", {1000, 0, 0, 0, 4, 1}, 1, "in simulated series", "1\n5\n9\n5\n"},
+      {"kvo2", {1000, 0, 0, 0, 4, 1}, 1, "(in MC Run, iteration #: ", "1\n5\n9\n5\n"},
       {"kvo2", five, 129, "the series is constant", "7\n7\n7\n7\n7\n"},
       {"kvo2", five, 132, "overflow: the sum of the series", "3e38\n3e38\n1\n2\n3\n"},
       {"kvo2", {.ITRANS = 3, .NOBS = 1}, 129, "NOBS is too small"},
@@ -207,6 +207,13 @@ TEST_F(Program, CreatesAMissingInputFileEmptyAndSaysSo) {
   EXPECT_THAT(run("kvo2", Control{.DATFIL = "a-very-long-name.dat"}.text()), created);
   EXPECT_EQ(workspace.read("a-very-long-"), "");
   EXPECT_FALSE(std::filesystem::exists(workspace.path("report.out")));
+}
+
+TEST_F(Program, DoesNotCallASpoiltReportASuccess) {
+  EXPECT_THAT(run("kvo2", Control{}.text(), ">report.out"),
+              FieldsAre(1, "", HasSubstr("already open as standard output")));
+  EXPECT_THAT(workspace.run("sh", "-c 'ulimit -f 1; exec \"$0\"' '" KVO_PROGRAMS "/kvo2'"),
+              FieldsAre(1, Not(HasSubstr("Stop")), HasSubstr("cannot write \"report.out\"")));
 }
 
 TEST_F(Program, FailsWithoutHarmIfTheConsoleIsFullOrClosed) {

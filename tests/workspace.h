@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 namespace kvo::test {
@@ -29,6 +30,10 @@ struct Outcome {
   int status;
   std::string out;
   std::string err;
+
+  friend std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
+    return stream << "status " << outcome.status << '\n' << outcome.out << outcome.err;
+  }
 };
 
 // A temporary folder in which to run a program.
