@@ -84,7 +84,7 @@ Extended logarithm(Extended value, const Cause&... cause) {
 // One step of a running sum of products. The product is exact; the sum is rounded to 32 bits.
 inline float add_product(float sum, float a, float b) { return to_single(sum + Extended{a} * b); }
 
-// The powers 2 to 4 as products. The square of a float is exact, so each rounds at most once.
+// The powers 2 to 4 as products. For a float widened to Extended, each rounds at most once.
 constexpr auto square = [](auto x) { return x * x; };
 constexpr auto cube = [](auto x) { return square(x) * x; };
 constexpr auto fourth_power = [](auto x) { return square(square(x)); };

@@ -15,7 +15,7 @@ namespace numlib {
 enum class HybridStop {
   converged,            // radius <= tolerance |x|, or the residual is exactly zero
   evaluation_limit,     // F has been evaluated max_evaluations times
-  tolerance_too_small,  // the steps no longer change x in 32 bits
+  tolerance_too_small,  // step <= 10 e |x| and radius <= 100 e |x|, for e = 2^-23
   slow_jacobians,       // 5 fresh Jacobians without a step that cuts |residual|^2 by 10%
   slow_steps,           // 10 steps without one that cuts it by 0.1%
 };

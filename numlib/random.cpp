@@ -21,6 +21,7 @@ constexpr float C2 = 0.18002519F;
 
 // formula(operands...) in Extended, rounded to 32 bits. The bound on its error in double is
 // absolute, so it covers cancellation. It allows exp and log one unit in the last place, or 2u.
+// With glibc no state of the generator needs the guard; it keeps the stream the same elsewhere.
 template <class Formula, class... Operands>
 float evaluate(Formula formula, Operands... operands) {
   return guarded({formula(double{operands}...), 128 * unit_roundoff},

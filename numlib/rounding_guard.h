@@ -4,9 +4,9 @@
 // them. Only otherwise is the value formed in Extended.
 //
 // The bounds are written in u, the largest relative error of one operation in double; in Extended
-// it is u/2048. That holds without exception here, since no formula combines more than three
-// floats, which is far from the underflow and overflow of double. Results that are subnormal or
-// infinite in 32 bits need no care either: the ends go through the same rounding as the result.
+// it is u/2048. That holds without exception here, since no product has more than three
+// floats in it, which is far from the underflow and overflow of double. Results that are subnormal
+// or infinite in 32 bits need no care either: the ends go through the same rounding as the result.
 #pragma once
 
 #include <algorithm>
