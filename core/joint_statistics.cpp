@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include "numlib/arithmetic.h"
-
 namespace kvo {
 
 using namespace numlib;
 
+float tr_ratio(float TR, Extended SDTR, std::size_t k) {
+  return store(divide(TR, SDTR, "the standard deviation of TR(", k, ") is zero"),
+               "TR(k)/SDTR(k) at lag ", k);
+}
+
 JointStatistics JOINT(std::span<const float> TR, std::span<const float> SDTR) {
   PerLag Z;
-  for (std::size_t k = 1; k <= TR.size(); ++k) {
-    const Extended ratio =
-        divide(TR[k - 1], SDTR[k - 1], "the standard deviation of TR(", k, ") is zero");
-    Z.push_back(store(ratio, "TR(k)/SDTR(k) at lag ", k));
-  }
+  for (std::size_t k = 1; k <= TR.size(); ++k) Z.push_back(tr_ratio(TR[k - 1], SDTR[k - 1], k));
   return JOINT(Z);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
+#include "numlib/arithmetic.h"
 #include "numlib/series.h"
 
 namespace kvo {
@@ -12,7 +14,10 @@ struct JointStatistics {
   float TMAX = 0;    // the largest |Z(k)|
 };
 
-// Fails on an SDTR(k) of zero, and on overflow.
+// Z(k) for one lag. Fails on an SDTR of zero, and on overflow.
+float tr_ratio(float TR, numlib::Extended SDTR, std::size_t k);
+
+// Fails as tr_ratio does, and if the sum of squares overflows.
 JointStatistics JOINT(std::span<const float> TR, std::span<const float> SDTR);
 
 // The same for ratios that are already formed.

@@ -28,12 +28,9 @@ StandardizedTr standardize_tr(const PerLag& TR, const PerLag& SUMSQ, std::int32_
   StandardizedTr result;
   for (std::size_t k = 1; k <= TR.size(); ++k) {
     const Extended s = square_root(divide(SUMSQ[k - 1], NITER - 1, too_few), too_few);
-    const Extended ratio = NITER < 2 ? divide(TR[k - 1], s, too_few)
-                                     : divide(TR[k - 1], s, "TR(", k,
-                                              ") is zero in every simulated series, and so is "
-                                              "its standard deviation");
+    if (NITER < 2) check_division(TR[k - 1], s, too_few);
     result.SDTR.push_back(to_single(s));
-    result.ZTR.push_back(store(ratio, "TR(k)/SDTR(k) at lag ", k));
+    result.ZTR.push_back(tr_ratio(TR[k - 1], s, k));
   }
   return result;
 }
