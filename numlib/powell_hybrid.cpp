@@ -26,7 +26,7 @@ Vector dogleg(const Matrix& J, const Vector& r, double radius) {
 
   const Vector gradient = transposed(J) * r;
   const double slope = norm(gradient);
-  if (slope == 0) return lu.singular() ? newton : radius / norm(newton) * newton;
+  if (slope == 0) return Vector(r.size());  // J is singular, and there is no way down
   const Vector downhill = -1 / slope * gradient;
   const double descent = slope / square(norm(J * downhill));
   const Vector cauchy = std::min(descent, radius) * downhill;
