@@ -106,6 +106,7 @@ TEST_F(Program, GetsThroughRefitsWithMaTerms) {
   for (const auto& [name, control] : {std::pair{"lynx.dat", Control{1000, 0, 1, 1, 114}},
                                       {"lynx.dat", {1000, 1, 1, 1, 114}},
                                       {"lynx.dat", {1000, 2, 1, 1, 114}},
+                                      {"nile.dat", {1000, 1, 1, 0, 100}},
                                       {"nile.dat", {1000, 0, 2, 0, 100}},
                                       {"treering.dat", {1000, 2, 2, 0, 1500}}}) {
     workspace.write("series.dat", fixture(name));
